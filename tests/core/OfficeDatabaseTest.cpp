@@ -109,10 +109,10 @@ private slots:
     }
 
     void theSettingIsReadByLibpq() {
-        QString error;
+        Failure error;
         const auto uri =
             DatabaseServer::parse(u"postgresql://clerk@db.office.lan:5433/orva?sslmode=require"_s, &error);
-        QVERIFY2(uri, qPrintable(error));
+        QVERIFY2(uri, qPrintable(error.text));
         QCOMPARE(uri->option(u"host"_s), u"db.office.lan"_s);
         QCOMPARE(uri->option(u"sslmode"_s), u"require"_s);
         QCOMPARE(uri->describe(), u"PostgreSQL db.office.lan:5433/orva"_s);
@@ -136,12 +136,16 @@ private slots:
     }
 
     void aPasswordOrAWrongSettingIsRefusedInGreek() {
-        QString error;
+        Failure error;
         QVERIFY(!DatabaseServer::parse(u"postgresql://clerk:secret@h/orva"_s, &error));
-        QVERIFY2(error.contains(u"δεν γράφεται στο Orva.ini"_s) && !error.contains(u"secret"_s),
-                 qPrintable(error));
+        QVERIFY2(error.text.contains(u"δεν γράφεται στο Orva.ini"_s) && !error.text.contains(u"secret"_s),
+                 qPrintable(error.text));
+        // libpq's own English names the option it refused, under «Λεπτομέρειες» only.
         QVERIFY(!DatabaseServer::parse(u"postgresql://h/orva?nosuchoption=1"_s, &error));
-        QVERIFY2(error.contains(u"δεν είναι διεύθυνση σύνδεσης PostgreSQL"_s), qPrintable(error));
+        QVERIFY2(error.text.contains(u"δεν είναι διεύθυνση σύνδεσης PostgreSQL"_s) &&
+                     !error.text.contains(u"nosuchoption"_s),
+                 qPrintable(error.text));
+        QVERIFY2(error.details.contains(u"nosuchoption"_s), qPrintable(error.details));
 
         TestDataFolder folder;
         UseDatabaseServer(u"postgresql://clerk:secret@127.0.0.1/orva"_s);
@@ -258,7 +262,7 @@ private slots:
         UseDatabaseServer(clerk);
         QVERIFY(!OpenDatabase());
         QCOMPARE(m_dialogs->passwordBoxes.size(), 3);
-        QVERIFY2(m_dialogs->boxes.last().text.contains(u"δεν δόθηκε ο κωδικός του χρήστη clerk"_s),
+        QVERIFY2(m_dialogs->boxes.last().text.contains(u"Δεν δόθηκε ο κωδικός του χρήστη clerk."_s),
                  qPrintable(m_dialogs->boxes.last().text));
     }
 
@@ -268,10 +272,15 @@ private slots:
         UseDatabaseServer(u"postgresql://orva@127.0.0.1:1/orva"_s);
         QVERIFY(!OpenDatabase());
         QCOMPARE(m_dialogs->boxes.size(), 1);
+        const MessageBox& box = m_dialogs->boxes.first();
         QVERIFY2(
-            m_dialogs->boxes.first().text.startsWith(
+            box.text.startsWith(
                 u"Δεν έγινε σύνδεση με τη βάση δεδομένων του διακομιστή (PostgreSQL 127.0.0.1:1/orva)."_s),
-            qPrintable(m_dialogs->boxes.first().text));
+            qPrintable(box.text));
+        // libpq's English ("connection to server ... refused") waits under «Λεπτομέρειες».
+        QVERIFY2(!box.text.contains(u"refused"_s) && !box.text.contains(u"connection"_s),
+                 qPrintable(box.text));
+        QVERIFY2(box.details.contains(u"refused"_s), qPrintable(box.details));
     }
 
     // The main window on a server's database: it starts, names the server in the status bar and
@@ -361,6 +370,60 @@ private slots:
         QCOMPARE(SelectEmployee(u"123456789"_s)->Eepon, u"ΑΝΝΑ"_s);
     }
 
+    // A statement that waits past the connection's time-out (here on a table another PC holds
+    // locked) is cancelled by the server: the action says so in Greek, stores nothing, and
+    // the same connection serves the next action.
+    void aStatementPastItsTimeOutIsCancelledAndSaysSo() {
+        TestDataFolder folder;
+        const QString uri = NewServerDatabase();
+        UseDatabaseServer(uri + u"?options=-c%20statement_timeout%3D2s"_s);
+        QVERIFY(OpenDatabase());
+        QVERIFY(InsertEmployee({u"111111111"_s, u"ΑΝΝΑ"_s, u"1"_s}).ok());
+        const QString otherPc = u"orva-other-pc"_s;
+        {
+            const Failure refused = OpenServerConnection(otherPc, uri);
+            QVERIFY2(refused.text.isEmpty(), qPrintable(refused.text));
+            QSqlDatabase other = QSqlDatabase::database(otherPc, false);
+            QVERIFY(other.transaction());
+            QVERIFY(QSqlQuery(other).exec(u"Lock Table Ergaz In Access Exclusive Mode"_s));
+
+            const DbStatus status = InsertEmployee({u"222222222"_s, u"ΒΑΣΩ"_s, u"2"_s});
+            QCOMPARE(status.outcome, DbStatus::Failed);
+            QCOMPARE(status.errorNumber, u"57014"_s);
+            QVERIFY2(status.explanation.contains(u"δεν απάντησε μέσα σε 2 δευτερόλεπτα"_s),
+                     qPrintable(status.explanation));
+            QVERIFY(other.rollback());
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(otherPc);
+        QVERIFY(!SelectEmployee(u"222222222"_s));
+        QVERIFY(InsertEmployee({u"222222222"_s, u"ΒΑΣΩ"_s, u"2"_s}).ok());
+        QCOMPARE(SelectEmployee(u"222222222"_s)->Eepon, u"ΒΑΣΩ"_s);
+    }
+
+    // A server whose tables cannot be read at start (here a user without the right to read
+    // them) is told in Greek; the server's English waits under «Λεπτομέρειες».
+    void aStartThatCannotReadTheTablesSaysWhyInGreek() {
+        const QString uri = NewServerDatabase();
+        QString error;
+        QVERIFY2(TestCluster().execIn(ServerDatabaseName(uri),
+                                      {u"Drop Role If Exists orva_reader"_s,
+                                       u"Create Role orva_reader Login Password 'αναγνώστης'"_s},
+                                      &error),
+                 qPrintable(error));
+        TestDataFolder folder;
+        m_dialogs->passwords = {u"αναγνώστης"_s};
+        UseDatabaseServer(u"postgresql://orva_reader@127.0.0.1:%1/%2"_s.arg(TestCluster().port())
+                              .arg(ServerDatabaseName(uri)));
+        QVERIFY(!OpenDatabase());
+        QCOMPARE(m_dialogs->boxes.size(), 1);
+        const MessageBox& box = m_dialogs->boxes.first();
+        QVERIFY2(box.text.contains(u"Η ανάγνωση της βάσης δεδομένων του διακομιστή"_s), qPrintable(box.text));
+        QVERIFY2(!box.text.contains(u"permission"_s), qPrintable(box.text));
+        QVERIFY2(box.details.contains(u"permission denied"_s), qPrintable(box.details));
+        QVERIFY(!DbConnection().isOpen());
+    }
+
     // "database copy" of a file of 100,000 employees: every row arrives, AFMs without their
     // trailing blanks, verified, and the program reads them in the Greek order.
     void aCopyOfAHundredThousandEmployeesArrivesWhole() {
@@ -446,9 +509,9 @@ private slots:
         QSqlDatabase::removeDatabase(name);
         const ServerWork tooLong = CopyIntoServer(uri, file, false);
         QCOMPARE(tooLong.outcome, ServerWork::Failed);
-        QVERIFY2(tooLong.text.startsWith(u"Η μεταφορά απέτυχε και αναιρέθηκε"_s) &&
-                     tooLong.text.contains(u"150"_s),
-                 qPrintable(tooLong.text));
+        QVERIFY2(tooLong.text.startsWith(u"Η μεταφορά απέτυχε και αναιρέθηκε"_s), qPrintable(tooLong.text));
+        // The server's own words name the column's length, under «Λεπτομέρειες».
+        QVERIFY2(tooLong.details.contains(u"150"_s), qPrintable(tooLong.details));
         QCOMPARE(value(database, u"Select Count(*) From Ergaz"_s), u"0"_s);
     }
 
